@@ -33,6 +33,9 @@ class Stored {
     }
   }
 
+  template <typename Other>
+  constexpr Stored(Stored<Other> other) : Stored(Extended{other}) {}
+
   /// The only way out is to `Extended`, so no operation can take place in a narrower type.
   constexpr operator Extended() const { return value_; }
 

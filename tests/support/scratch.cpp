@@ -1,6 +1,7 @@
 #include "tests/support/scratch.h"
 
 #include <cstdlib>
+#include <regex>
 #include <stdexcept>
 
 namespace ir::test {
@@ -35,6 +36,24 @@ std::string crlf(std::string_view text) {
 std::string title(std::string text) {
   text.resize(80, ' ');
   return text;
+}
+
+std::string without_times(const std::string& text, const char* clock) {
+  return std::regex_replace(text, std::regex(clock), "<time>");
+}
+
+void save_spectrum(const std::string& name, const synthetic::Spectrum& spectrum) {
+  write_file(name, name.ends_with(".SPC") ? spc_bytes(spectrum) : plain_text(spectrum));
+}
+
+synthetic::Spectrum load_spectrum(const std::string& name) {
+  const std::string bytes = read_file(name);
+  return name.ends_with(".SPC") ? synthetic::from_spc_bytes(bytes)
+                                : synthetic::from_plain_text(bytes);
+}
+
+synthetic::Spectrum flat(const synthetic::Grid& grid, double value) {
+  return synthetic::sample(grid, [value](double) { return value; });
 }
 
 }  // namespace ir::test

@@ -46,6 +46,16 @@ std::string crlf(std::string_view text);
 /// A title as the programs hold it: padded to 80 characters.
 std::string title(std::string text);
 
+/// `text` with every match of the regular expression `clock` replaced by "<time>".
+std::string without_times(const std::string& text, const char* clock);
+
+/// Spectrum files in the format that their name implies.
+void save_spectrum(const std::string& name, const synthetic::Spectrum& spectrum);
+synthetic::Spectrum load_spectrum(const std::string& name);
+
+/// The same value at every point.
+synthetic::Spectrum flat(const synthetic::Grid& grid, double value);
+
 /// Matches a function that ends in a fatal error with `words` in its message.
 inline auto FailsWith(const std::string& words) {
   return testing::ThrowsMessage<Failure>(HasSubstr(words));
