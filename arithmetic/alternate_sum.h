@@ -40,7 +40,14 @@ struct Integrand {
 ///     results(I) = factor * [sum over sources J of numerators(J) / (squares(J) - squares(I))] +
 ///     offset
 ///
-/// in extended precision, with the terms added in order.
-void alternate_sum(const Integrand& integrand, Sums sums, std::span<Single> results);
+/// in extended precision, with the terms added in order. This is the definition of the result.
+void plain_alternate_sum(const Integrand& integrand, Sums sums, std::span<Single> results);
+
+/// The same results to the bit, and the same failures, many times faster.
+///
+/// Each sum is first estimated in double precision, with a bound on its error. If both ends of the
+/// bound round to one single, that is the result. The few other targets get the plain sum, and
+/// their number is returned.
+int alternate_sum(const Integrand& integrand, Sums sums, std::span<Single> results);
 
 }  // namespace ir

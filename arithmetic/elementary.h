@@ -22,9 +22,10 @@ inline Extended decadic_log(Extended x) {
   return std::log10(x);
 }
 
-/// e to the power `x`, for a result that is to be stored in single precision.
+/// e to the power `x`, for a result that is to be stored in single precision. The double-precision
+/// library is several times as fast as the extended one and has 29 bits to spare for that.
 inline Extended exponential(Extended x) {
-  const Extended power = std::exp(x);
+  const double power = std::exp(static_cast<double>(x));
   if (!Single::holds(power)) fail_in_arithmetic("exp: overflow of the exponential");
   return power;
 }

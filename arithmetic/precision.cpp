@@ -1,6 +1,7 @@
 #include "arithmetic/precision.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "process/failure.h"
 

@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <concepts>
-#include <limits>
 
 namespace ir {
 
@@ -27,30 +26,26 @@ class Stored {
  public:
   constexpr Stored() = default;
 
-  constexpr Stored(Extended value) : value_(static_cast<Storage>(value)) {
+  Stored(Extended value) : value_(static_cast<Storage>(value)) {
     if (!holds(value)) [[unlikely]] {
       fail_to_store(value);
     }
   }
 
   template <typename Other>
-  constexpr Stored(Stored<Other> other) : Stored(Extended{other}) {}
+  Stored(Stored<Other> other) : Stored(Extended{other}) {}
 
   /// The only way out is to `Extended`, so no operation can take place in a narrower type.
   constexpr operator Extended() const { return value_; }
 
-  constexpr Stored& operator+=(Extended term) { return *this = *this + term; }
-  constexpr Stored& operator-=(Extended term) { return *this = *this - term; }
+  Stored& operator+=(Extended term) { return *this = *this + term; }
+  Stored& operator-=(Extended term) { return *this = *this - term; }
 
   /// The number as it lies in memory, for binary files and vector code.
   [[nodiscard]] constexpr Storage raw() const { return value_; }
 
   /// Whether `value` is finite once it is rounded to this precision.
-  static constexpr bool holds(Extended value) {
-    const auto rounded = static_cast<Storage>(value);
-    constexpr Storage largest = std::numeric_limits<Storage>::max();
-    return -largest <= rounded && rounded <= largest;
-  }
+  static bool holds(Extended value) { return std::isfinite(static_cast<Storage>(value)); }
 
  private:
   Storage value_ = 0;

@@ -24,9 +24,11 @@ constexpr float four_pi = 12.566371f;
 constexpr float two_pi = 6.283148f;
 constexpr float log10_of_4 = 0.6020599f;  // the weights of the two averages add up to 4
 
-using std::atan;
-using std::cos;
-using std::sin;
+// These come from the double-precision library, which is several times as fast as the extended one.
+// It errs some 29 bits below the last bit of a single, and the arithmetic around it stays extended.
+double sin(Extended x) { return std::sin(static_cast<double>(x)); }
+double cos(Extended x) { return std::cos(static_cast<double>(x)); }
+double atan(Extended x) { return std::atan(static_cast<double>(x)); }
 
 /// The principal value of arctan(y / x).
 Extended arctan(Extended y, Extended x) {
@@ -103,6 +105,16 @@ Single sum_over_wedge(const Cell& cell, Single POLS, Function at_thickness) {
   return WEDSUM;
 }
 
+/// The absorbance of the mean transmittance, where `wedge_sum(window)` gives the sum for one ray.
+template <typename Function>
+Single absorbance(const Cell& cell, const Point& point, Function wedge_sum) {
+  Single ANGSUM;
+  for (int j = 0; j < nodes; ++j) {
+    ANGSUM += GLW[j] * wedge_sum(window_at(GLX1[j] * cell.ANGLE, point.NW));
+  }
+  return log10_of_4 - decadic_log(ANGSUM);
+}
+
 // A transparent film.
 
 /// Both faces of the film, for one polarisation. Their reflection coefficients are R and -R.
@@ -153,9 +165,27 @@ Single clear_wedge(const Cell& cell, const Point& point, const Window& w) {
 
 // An absorbing film.
 
+/// N = n + ik, with what all rays need of it.
+struct FilmIndex {
+  Single n, k;
+  Single NSQ, NABS, PHI;      // squared modulus, modulus and argument
+  double cos_turn, sin_turn;  // of -2 PHI, the argument of 1 / N^2
+};
+
+FilmIndex film_index(Single n, Single k) {
+  const Single NSQ = n * n + k * k;
+  const Single PHI = arctan(k, n);
+  return {.n = n,
+          .k = k,
+          .NSQ = NSQ,
+          .NABS = square_root(NSQ),
+          .PHI = PHI,
+          .cos_turn = cos(-2 * PHI),
+          .sin_turn = sin(-2 * PHI)};
+}
+
 /// One ray inside the film. C stands for the complex cosine of its angle.
 struct Refracted {
-  Single NSQ;       // |N|^2
   Single CMOD2;     // |C|^2
   Single CFR, CFI;  // C
   Single NCMOD2;    // |N C|^2
@@ -163,27 +193,22 @@ struct Refracted {
   Single NXR;       // the real part of conj(N) C
 };
 
-Refracted refract(Single n, Single k, Single SINT) {
-  const Single NSQ = n * n + k * k;
-  const Single NABS = square_root(NSQ);
-  const Single PHI = arctan(k, n);
-
+Refracted refract(const FilmIndex& N, Single SINT) {
   // Snell's law gives the squared sine, S2R + i S2I, and C is the root of 1 less that.
-  const Single Q = squared(Single(SINT / NABS));
-  const Single S2I = Q * sin(-2 * PHI);
-  const Single S2R = Q * cos(-2 * PHI);
+  const Single Q = squared(Single(SINT / N.NABS));
+  const Single S2I = Q * N.sin_turn;
+  const Single S2R = Q * N.cos_turn;
   const Single CMOD2 = square_root(1 - 2 * S2R + Q * Q);
   const Single CMOD = square_root(CMOD2);
   const Single CARG = 0.5 * arctan(-S2I, 1 - S2R);
-  const Single NCMOD = NABS * CMOD;
-  return {.NSQ = NSQ,
-          .CMOD2 = CMOD2,
+  const Single NCMOD = N.NABS * CMOD;
+  return {.CMOD2 = CMOD2,
           .CFR = CMOD * cos(CARG),
           .CFI = CMOD * sin(CARG),
           .NCMOD2 = squared(NCMOD),
-          .NCR = NCMOD * cos(CARG + PHI),
-          .NCI = NCMOD * sin(CARG + PHI),
-          .NXR = NCMOD * cos(CARG - PHI)};
+          .NCR = NCMOD * cos(CARG + N.PHI),
+          .NCI = NCMOD * sin(CARG + N.PHI),
+          .NXR = NCMOD * cos(CARG - N.PHI)};
 }
 
 /// Both faces of the film, for one polarisation. The first reflects with the coefficient
@@ -216,11 +241,11 @@ AbsorbingFaces s_faces(const Window& w, const Refracted& f) {
 }
 
 /// The coefficient is (N CW - NW C) / (N CW + NW C).
-AbsorbingFaces p_faces(const Window& w, const Refracted& f, Single n, Single k) {
-  const Single DP2 = 2 * f.NXR * w.NWC + w.NW2 * f.CMOD2 + w.CW2 * f.NSQ;
-  const Single ADP = arctan(f.CFI * w.NW + w.CW * k, f.CFR * w.NW + w.CW * n);
-  const Single RARG = arctan_or_limit(w.CW * k - w.NW * f.CFI, w.CW * n - w.NW * f.CFR) - ADP;
-  return absorbing_faces(w.CW2 * f.NSQ - 2 * w.NWC * f.NXR + w.NW2 * f.CMOD2, DP2, RARG, w, f);
+AbsorbingFaces p_faces(const Window& w, const Refracted& f, const FilmIndex& N) {
+  const Single DP2 = 2 * f.NXR * w.NWC + w.NW2 * f.CMOD2 + w.CW2 * N.NSQ;
+  const Single ADP = arctan(f.CFI * w.NW + w.CW * N.k, f.CFR * w.NW + w.CW * N.n);
+  const Single RARG = arctan_or_limit(w.CW * N.k - w.NW * f.CFI, w.CW * N.n - w.NW * f.CFR) - ADP;
+  return absorbing_faces(w.CW2 * N.NSQ - 2 * w.NWC * f.NXR + w.NW2 * f.CMOD2, DP2, RARG, w, f);
 }
 
 /// The way through the film and back multiplies the amplitude by E = ATT exp(i PH). With the faces'
@@ -228,21 +253,24 @@ AbsorbingFaces p_faces(const Window& w, const Refracted& f, Single n, Single k) 
 Single through_absorbing_film(OuterFaces outer, const AbsorbingFaces& faces, Single ATT,
                               Single PH) {
   const auto [RSQ, RMOD, RARG, TWFSQ, TFWSQ] = faces;
-  const Single AA = -RMOD * ATT;
   const Single SUMPH = RARG + PH;
-  const Single AQ = 1 / ((2 * RMOD * cos(RARG + SUMPH) + RSQ * AA) * AA + 1);
-  const Single RF = ((2 * RMOD * cos(SUMPH - RARG) + AA) * AA + RSQ) * AQ;
+  // Taken ahead of the formulas, so that no extended value has to be saved across the calls.
+  const double cos_sum = cos(RARG + SUMPH);
+  const double cos_difference = cos(SUMPH - RARG);
+  const Single AA = -RMOD * ATT;
+  const Single AQ = 1 / ((2 * RMOD * cos_sum + RSQ * AA) * AA + 1);
+  const Single RF = ((2 * RMOD * cos_difference + AA) * AA + RSQ) * AQ;
   const Single TF = TWFSQ * TFWSQ * ATT * AQ;
   const Single F = 1 / (1 - outer.RAW * RF);
   const Single RTOT = TF * TF * outer.RAW * F + RF;
   return whole_cell(outer, TF, F, RTOT);
 }
 
-Single absorbing_wedge(const Cell& cell, const Point& point, const Window& w) {
+Single absorbing_wedge(const Cell& cell, const Point& point, const FilmIndex& N, const Window& w) {
   const Single FOURPINU = four_pi * point.nu;
-  const Refracted f = refract(point.n, point.k, w.SINT);
+  const Refracted f = refract(N, w.SINT);
   const AbsorbingFaces s = s_faces(w, f);
-  const AbsorbingFaces p = p_faces(w, f, point.n, point.k);
+  const AbsorbingFaces p = p_faces(w, f, N);
 
   return sum_over_wedge(cell, point.POLS, [&](Single D) {
     const Single ATT = exponential(-(D * FOURPINU * f.NCI));
@@ -255,14 +283,12 @@ Single absorbing_wedge(const Cell& cell, const Point& point, const Window& w) {
 }  // namespace
 
 Single CELLABS(const Cell& cell, const Point& point) {
-  Single ANGSUM;
-  for (int j = 0; j < nodes; ++j) {
-    const Window window = window_at(GLX1[j] * cell.ANGLE, point.NW);
-    const Single WEDSUM =
-        point.k == 0 ? clear_wedge(cell, point, window) : absorbing_wedge(cell, point, window);
-    ANGSUM += GLW[j] * WEDSUM;
+  if (point.k == 0) {
+    return absorbance(cell, point, [&](const Window& w) { return clear_wedge(cell, point, w); });
   }
-  return log10_of_4 - decadic_log(ANGSUM);
+  const FilmIndex N = film_index(point.n, point.k);
+  return absorbance(cell, point,
+                    [&](const Window& w) { return absorbing_wedge(cell, point, N, w); });
 }
 
 }  // namespace ir::nksolv
