@@ -19,7 +19,7 @@ void fill_tables(const SPECTRUM& absorbance, Tables& tables) {
                   Refusal::Shown::on_console_only};
   }
   if (const auto defect = grid_defect(absorbance, window_size + 1)) {
-    throw Refusal{termination_lines("THE SPECTRUM " + *defect)};
+    throw Refusal{termination_lines("THE SPECTRUM " + in_capitals(*defect))};
   }
 
   tables.NP = absorbance.NP;

@@ -171,8 +171,8 @@ TEST_F(Btrans, RefusesAJobBeforeWritingAndGoesOn) {
     Grid grid;
     std::string record, message;
   } cases[] = {
-      {{20, 10, 2}, "0 1 0 1 0", "too few points: 2"},
-      {{20, 20, 5}, "0 1 0 1 0", "no spacing"},
+      {{20, 10, 2}, "0 1 0 1 0", "TOO FEW POINTS: 2"},
+      {{20, 20, 5}, "0 1 0 1 0", "NO SPACING"},
       {{20, 10, 5}, "0 1 0 -3 0", "NEGATIVE: -3"},
       {{20, -20, 5}, "0 1 0 1 0", "ENDS AT -20 CM-1"},
       {{999, 700, 300}, "0 1 695 2 0", "CRITICAL POINT AT 695 CM-1"},

@@ -205,8 +205,8 @@ TEST_F(Celthk, RefusesARunAndGoesOn) {
   } cases[] = {
       {"A.TXT", flat({900, 800, 26}, 0), "POINT ON OR BELOW BASELINE  AT  900.0 CM.-1"},
       {"A.TXT", flat({900, 800, 26}, -1e30), "POINT ON OR BELOW BASELINE  AT  900.0 CM.-1"},
-      {"A.TXT", flat({900, 800, 25}, 1), "too few points: 25"},
-      {"A.TXT", flat({900, 900, 26}, 1), "no spacing"},
+      {"A.TXT", flat({900, 800, 25}, 1), "TOO FEW POINTS: 25"},
+      {"A.TXT", flat({900, 900, 26}, 1), "NO SPACING"},
       {"A.TXT", flat({3e8, 800, 26}, 1), "WAVENUMBER 3e+08 IS OUT OF RANGE"},
       {"A.SPC", flat({900, 800, 8193}, 1),
        "Input file too large. max. number of points allowed       8192", false},

@@ -2,6 +2,13 @@
 
 namespace ir {
 
+std::string in_capitals(std::string text) {
+  for (char& c : text) {
+    if ('a' <= c && c <= 'z') c += 'A' - 'a';
+  }
+  return text;
+}
+
 std::string field(std::string_view text, int width) {
   if (std::ssize(text) > width) return asterisks(width);
   return std::string(width - text.size(), ' ').append(text);

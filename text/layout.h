@@ -16,6 +16,9 @@ namespace ir {
 /// number. An item that does not fit into the 80 columns starts a new line.
 std::string free_form(std::initializer_list<std::variant<std::string_view, int>> items);
 
+/// For a message of a program that speaks in capitals.
+std::string in_capitals(std::string text);
+
 /// What a field shows in place of a value that it cannot show.
 inline std::string asterisks(int width) { return std::string(width, '*'); }
 
