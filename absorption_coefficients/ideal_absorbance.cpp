@@ -24,7 +24,7 @@ constexpr std::array<Node, 5> gauss_legendre = {{{0.90617984593866399, 0.2369268
                                                  {-0.90617984593866399, 0.23692688505618909}}};
 
 constexpr float largest_angle = 0.09599315f;  // 5.5 degrees
-constexpr float two_pi = 6.283184f;           // a little short; published results rest on it
+constexpr float two_pi = 6.283184f;           // a little short, and part of every result
 constexpr float log10_of_4 = 0.60205996f;     // the weights of the two averages add up to 4
 
 using Complex = std::complex<Extended>;

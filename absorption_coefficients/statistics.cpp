@@ -6,7 +6,7 @@ namespace ir::refmarks {
 namespace {
 
 /// Student's two-sided 95 % factor for 1 to 50 values. From 33 values on, most entries are up to
-/// 0.003 above the exact quantile; published limits rest on them as they are.
+/// 0.003 above the exact quantile, which errs on the safe side.
 constexpr PerFile<float> TT95 = {
     0.0f,   12.706f, 4.303f, 3.182f, 2.776f, 2.571f, 2.447f, 2.365f, 2.306f, 2.262f,
     2.228f, 2.201f,  2.179f, 2.160f, 2.145f, 2.131f, 2.120f, 2.110f, 2.101f, 2.093f,

@@ -19,7 +19,7 @@ constexpr std::array<double, nodes> GLX = {0.906179845938664, 0.538469310105683,
 constexpr std::array<double, nodes> GLX1 = {1.906179845938664, 1.538469310105683, 1.0,
                                             0.461530689894317, 0.093820154061336};
 
-// Published results rest on these values as they are, though the last two are a little short.
+// The last two are a little short. They stay so: more exact values would change every result.
 constexpr float four_pi = 12.566371f;
 constexpr float two_pi = 6.283148f;
 constexpr float log10_of_4 = 0.6020599f;  // the weights of the two averages add up to 4

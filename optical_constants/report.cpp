@@ -11,9 +11,9 @@ namespace ir::nksolv {
 using namespace layout;
 
 void show_heading() {
-  show("\n\n\n\n\n" + X<23>() + "NKSOLV\n" +                          //
-       X<2>() + "OPTICAL CONSTANTS FROM ABSORBANCE MEASUREMENTS\n" +  //
-       X<20>() + "VERSION 08/92\n\n");
+  show("\n\n\n\n\n" + X<23>() + "NKSOLV");
+  show(X<2>() + "OPTICAL CONSTANTS FROM ABSORBANCE MEASUREMENTS");
+  show(X<20>() + "VERSION 08/92\n\n");
 }
 
 void show_time(std::string_view text) {
