@@ -37,8 +37,8 @@ struct Integrand {
 
 /// For each target I, and no other element of `results`:
 ///
-///     results(I) = factor * [sum over sources J of numerators(J) / (squares(J) - squares(I))] +
-///     offset
+///     S = sum over the sources J of numerators(J) / (squares(J) - squares(I))
+///     results(I) = factor * S + offset
 ///
 /// in extended precision, with the terms added in order. This is the definition of the result.
 void plain_alternate_sum(const Integrand& integrand, Sums sums, std::span<Single> results);

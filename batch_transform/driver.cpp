@@ -39,8 +39,9 @@ Grid plan_grid(const Job& job, const SPECTRUM& spectrum) {
     throw Refusal{stop_lines("INPUT DATA FILE CONTAINS MORE THAN 18673 PTS"),
                   Refusal::Shown::in_report_only};
   }
-  if (const auto defect = grid_defect(spectrum, 3))
+  if (const auto defect = grid_defect(spectrum, 3)) {
     refuse("INPUT DATA FILE " + in_capitals(*defect));
+  }
   if (job.NEXT < 0) refuse("NUMBER OF PTS TO APPEND IS NEGATIVE: " + to_string(job.NEXT));
 
   const Single DX = -spacing(spectrum);

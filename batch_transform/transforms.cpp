@@ -68,8 +68,9 @@ void finish(int IDIR, Single RNINF, const Grid& grid, Arrays& arrays) {
   auto& YOUT = arrays.YOUT;
   YOUT[0] = YOUT[1];
   if (grid.NPT == grid.NP) YOUT[grid.NP - 1] = YOUT[grid.NP - 2];
-  for (int i = 0; i < grid.NP; ++i)
+  for (int i = 0; i < grid.NP; ++i) {
     YOUT[i] = IDIR == 0 ? RNINF + YOUT[i] : -(YOUT[i] * arrays.NU[i]);
+  }
 }
 
 std::optional<Single> find_zero_divisor(std::span<const Sums> all_sums, const Arrays& arrays) {

@@ -1,5 +1,8 @@
 #include "cell_thickness/search.h"
 
+#include <array>
+#include <span>
+
 #include "arithmetic/elementary.h"
 #include "cell_thickness/cubic_fit.h"
 #include "cell_thickness/report.h"
@@ -9,6 +12,18 @@ namespace ir::celthk {
 namespace {
 
 enum class Trend { falling, rising };
+
+/// The extrema of a pass in the order found.
+struct Extrema {
+  std::array<Extremum, most_extrema> EXTAB{};
+  int NEXTRM = 1;  // the next free row, counted from 1
+};
+
+/// The table must not be full.
+void ADDROW(Extrema& extrema, const Extremum& row) {
+  extrema.EXTAB[extrema.NEXTRM - 1] = row;
+  ++extrema.NEXTRM;
+}
 
 Window window_around(const Tables& tables, int centre) {
   return std::span(tables.ITRANS).subspan(centre - window_centre).first<window_size>();
@@ -36,11 +51,6 @@ Extremum refine(const Tables& tables, int centre, const Search& search, File& IR
 }
 
 }  // namespace
-
-void ADDROW(Extrema& extrema, const Extremum& row) {
-  extrema.EXTAB[extrema.NEXTRM - 1] = row;
-  ++extrema.NEXTRM;
-}
 
 std::optional<Single> EXSRCH(const Tables& tables, const Search& search, File& IRPT) {
   Extrema extrema;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string_view>
 
@@ -26,15 +25,6 @@ struct Extremum {
 };
 
 constexpr int most_extrema = 200;
-
-/// The extrema of a pass in the order found.
-struct Extrema {
-  std::array<Extremum, most_extrema> EXTAB{};
-  int NEXTRM = 1;  // the next free row, counted from 1
-};
-
-/// The table must not be full.
-void ADDROW(Extrema& extrema, const Extremum& row);
 
 /// One pass: finds and refines the minima of `ITRANS`, writes their section of the report `IRPT`,
 /// and returns the thickness in cm that they give. Nothing if there are fewer than two.

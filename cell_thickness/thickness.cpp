@@ -50,8 +50,9 @@ std::optional<Single> THKCAL(std::span<const Extremum> EXTAB, const Search& sear
   }
   const Pairs pairs = pair_up(EXTAB);
   std::array<Single, most_extrema> FORDER;
-  for (std::size_t i = 0; i < EXTAB.size(); ++i)
+  for (std::size_t i = 0; i < EXTAB.size(); ++i) {
     FORDER[i] = EXTAB[i].XPOS * pairs.THKP * twice_RNCELL;
+  }
   LSTEXT(EXTAB, FORDER, search, IRPT);
   report_pairs(IRPT, search.IPASS, pairs);
   return pairs.THKP;

@@ -35,7 +35,7 @@ struct Run {
 
   Cell cell;
   Single C4PID;  // the film's absorbance is C4PID * nu * k, cm
-  Single REFN0;  // the film's index in pass 0, unless n comes from a file
+  Single REFN0;  // the film's index in pass 0; with an n file only its first value, to report
 };
 
 }  // namespace ir::nksolv
