@@ -60,10 +60,10 @@ struct Window {
 };
 
 /// `a` and `b` are the terms of Fresnel's amplitude reflection coefficient (a - b) / (a + b).
-OuterFaces outer_faces(Extended a, Extended b, Single COST, Single NWC2) {
+OuterFaces outer_faces(Extended a, Extended b, Single COST, Single NWC) {
   const Single D = 1 / squared(a + b);
   const Single T01 = 4 * squared(COST) * D;
-  const Single T10 = 4 * NWC2 * D;
+  const Single T10 = 4 * squared(NWC) * D;  // not NWC2, which is rounded once more
   return {.RAW = squared(a - b) * D, .TAA = T01 * T10};
 }
 
@@ -77,8 +77,8 @@ Window window_at(Single THETA, Single NW) {
   w.CW = square_root(w.CW2);
   w.NWC = w.CW * NW;
   w.NWC2 = w.NWC * w.NWC;
-  w.s = outer_faces(COST, w.NWC, COST, w.NWC2);
-  w.p = outer_faces(NW * COST, w.CW, COST, w.NWC2);
+  w.s = outer_faces(COST, w.NWC, COST, w.NWC);
+  w.p = outer_faces(NW * COST, w.CW, COST, w.NWC);
   return w;
 }
 

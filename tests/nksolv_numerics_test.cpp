@@ -36,6 +36,19 @@ TEST(CellModel, AgreesWithTheCharacteristicMatrix) {
   }
 }
 
+TEST(CellModel, IsRightToTheLastBit) {
+  // From a separate calculation that takes the formulas one by one and shares no term among them.
+  const struct {
+    Single NW, WEDGE, k, absorbance;
+  } cases[] = {{1.52, 0, 0, 0.0424391441},
+               {1.52, 0, 0.02, 0.137869716},
+               {2.4, 3e-5, 0, 0.230517998},
+               {2.4, 3e-5, 0.02, 0.325475991}};
+  for (const auto& [NW, WEDGE, k, absorbance] : cases) {
+    EXPECT_EQ(CELLABS({0.05, 8e-4, WEDGE}, {1100, 0.5, NW, 1.33, k}).raw(), absorbance.raw());
+  }
+}
+
 TEST(CellModel, KeepsItsOwnTwoPiForATransparentFilm) {
   const double shortened = 100 * 6.283148 / (2 * pi);
   const double model = modelled({100}, 1.33, 4, 3010);
