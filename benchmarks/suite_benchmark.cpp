@@ -34,8 +34,8 @@ void transform(benchmark::State& state) {
   }
 }
 
-/// One pass over a full spectrum, with an angle and a wedge.
-void cell_model(benchmark::State& state, bool absorbing) {
+/// One pass over a full spectrum, with an angle. `WEDGE` is in cm.
+void cell_model(benchmark::State& state, bool absorbing, Single WEDGE) {
   std::vector<nksolv::Point> points;
   for (int i = 0; i < nksolv::most_points; ++i) {
     const double nu = synthetic::wavenumber({6400, 600, nksolv::most_points}, i);
@@ -43,7 +43,7 @@ void cell_model(benchmark::State& state, bool absorbing) {
     points.push_back(
         {.nu = nu, .POLS = 0.5, .NW = 1.52, .n = N.real(), .k = absorbing ? N.imag() : 0});
   }
-  const nksolv::Cell cell{.ANGLE = 0.06, .PATHL = 8e-4, .WEDGE = 3e-5};
+  const nksolv::Cell cell{.ANGLE = 0.06, .PATHL = 8e-4, .WEDGE = WEDGE};
   while (state.KeepRunning()) {
     for (const nksolv::Point& point : points) benchmark::DoNotOptimize(CELLABS(cell, point));
   }
@@ -55,7 +55,9 @@ void sizes(benchmark::internal::Benchmark* run) {
 
 BENCHMARK(transform<plain_alternate_sum>)->Apply(sizes);
 BENCHMARK(transform<alternate_sum>)->Apply(sizes);
-BENCHMARK_CAPTURE(cell_model, transparent, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(cell_model, absorbing, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cell_model, transparent_wedge, false, 3e-5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cell_model, transparent_no_wedge, false, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cell_model, absorbing_wedge, true, 3e-5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cell_model, absorbing_no_wedge, true, 0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -96,12 +96,13 @@ struct Transmittance {
 /// Twice the mean, over the wedge and the polarisations, of `at_thickness(D)`.
 template <typename Function>
 Single sum_over_wedge(const Cell& cell, Single POLS, Function at_thickness) {
-  Single WEDSUM;
+  // Without a wedge the nodes coincide. Their sum still rounds.
+  std::array<Transmittance, nodes> T;
   for (int m = 0; m < nodes; ++m) {
-    const Single D = GLX[m] * cell.WEDGE + cell.PATHL;
-    const Transmittance T = at_thickness(D);
-    WEDSUM += GLW[m] * (POLS * (T.s - T.p) + T.p);
+    T[m] = m > 0 && cell.WEDGE == 0 ? T[0] : at_thickness(GLX[m] * cell.WEDGE + cell.PATHL);
   }
+  Single WEDSUM;
+  for (int m = 0; m < nodes; ++m) WEDSUM += GLW[m] * (POLS * (T[m].s - T[m].p) + T[m].p);
   return WEDSUM;
 }
 
