@@ -1,6 +1,7 @@
 #include "optical_constants/checks.h"
 
 #include <cmath>
+#include <span>
 
 #include "files/file_name.h"
 #include "process/failure.h"
@@ -26,11 +27,18 @@ void check_not_an_input(const Run& run, const std::string& what, const std::stri
 }
 
 /// Only the files that this run will really write count.
-void check_result_names(const Run& run) {
+template <typename Check>
+void check_each_result(const Run& run, Check check) {
   if (run.given.ITMAX < 0) return;
-  check_not_an_input(run, "k spectrum", run.KNAME);
-  if (!run.NFREAD) check_not_an_input(run, "n spectrum", run.NNAME);
-  if (run.given.IWRTA != 0) check_not_an_input(run, "corrected spectrum", run.CNAME);
+  check("k spectrum", run.KNAME);
+  if (!run.NFREAD) check("n spectrum", run.NNAME);
+  if (run.given.IWRTA != 0) check("corrected spectrum", run.CNAME);
+}
+
+void check_result_names(const Run& run) {
+  check_each_result(run, [&](const std::string& what, const std::string& output) {
+    check_not_an_input(run, what, output);
+  });
 }
 
 void check_count(const std::string& what, std::int64_t count, int fewest, int most) {
@@ -70,9 +78,27 @@ void check_grid(const std::string& path, const SPECTRUM& spectrum) {
   }
 }
 
+/// Two pairs give the same line in either order, and a wavenumber may stand twice at a jump.
+void check_order(const std::string& what, std::span<const Single> wavenumbers) {
+  if (wavenumbers.size() < 3) return;
+  for (std::size_t j = 1; j < wavenumbers.size(); ++j) {
+    if (wavenumbers[j] > wavenumbers[j - 1]) {
+      refuse("the " + what + " must run from high to low wavenumber, but " +
+             shortest_text(wavenumbers[j]) + " follows " + shortest_text(wavenumbers[j - 1]));
+    }
+  }
+}
+
 void check_settings(const Parameters& given) {
-  if (given.IWTYPE == 0) check_count("window table pairs", given.NWTAB, 2, most_window_pairs);
+  if (given.IWTYPE == 0) {
+    check_count("window table pairs", given.NWTAB, 2, most_window_pairs);
+    check_order("window table", std::span(given.WTX).first(given.NWTAB));
+  }
   check_count("polarisation table pairs", given.NPTAB, 0, most_polarisation_pairs);
+  check_order("polarisation table", std::span(given.PTX).first(given.NPTAB));
+  if (given.PATHL < 0) {
+    refuse("the path length PATHL is " + shortest_text(given.PATHL) + "; it must be above 0");
+  }
   if (given.MODE == 1 && given.REFPT <= 0) {
     refuse("the reference wavenumber REFPT is " + shortest_text(given.REFPT) +
            "; it must be above 0");
@@ -122,6 +148,17 @@ void check_window_index(const Run& run, int i) {
     refuse("the window index is " + shortest_text(run.WNIDX[i]) + " at " +
            shortest_text(run.kk.NU[i]) + " cm-1; it must be above 0");
   }
+}
+
+void check_no_measurement_is_replaced(const Run& run) {
+  check_each_result(run, [](const std::string& what, const std::string& output) {
+    const auto units = peek_at_units(output);
+    if (units && *units != result_units) {
+      refuse("the " + what + " would replace " + in_quotes(output) +
+             ", which is no earlier result: its units codes are " + to_string(units->XTYPE) +
+             " and " + to_string(units->YTYPE) + ". Move that file away and rerun");
+    }
+  });
 }
 
 }  // namespace ir::nksolv

@@ -18,7 +18,7 @@ void check_report_name(const Run& run);
 
 void check_n_file_size(const Run& run);
 
-/// The spectra, each by itself, the tables, and the names of the results.
+/// The spectra, each by itself, the settings and tables, and the names of the results.
 void check_inputs(const Run& run);
 
 /// The n spectrum must have the absorbance spectrum's spacing and cover its range.
@@ -26,5 +26,8 @@ void check_n_file_matches(const Run& run);
 
 /// At index `i` of the grid.
 void check_window_index(const Run& run, int i);
+
+/// An SPC spectrum that bears a result's name but other units codes is not NKSOLV's to replace.
+void check_no_measurement_is_replaced(const Run& run);
 
 }  // namespace ir::nksolv

@@ -58,6 +58,7 @@ void compute(Run& run) {
   if (!choose_spacing(run)) report_unusual_spacing(run.report, run.kk.DELX);
   report_cell(run);
   set_up_points(run);
+  check_no_measurement_is_replaced(run);
 
   show_time("START OF ITERATIONS");
   show(free_form({"CALCULATION OF KAPP"}));

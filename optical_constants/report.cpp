@@ -99,7 +99,10 @@ void write_result(const Run& run, const std::string& name, PointArray& values) {
   SPECTRUM result = run.absorbance;
   result.Y = values;
   write_spectrum(name, run.names.ISPC, result,
-                 {.XTYPE = 1, .YTYPE = 0, .RES = run.spc.RES, .MEMO = run.spc.MEMO});
+                 {.XTYPE = result_units.XTYPE,
+                  .YTYPE = result_units.YTYPE,
+                  .RES = run.spc.RES,
+                  .MEMO = run.spc.MEMO});
 }
 
 }  // namespace ir::nksolv

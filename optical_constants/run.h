@@ -11,6 +11,9 @@
 
 namespace ir::nksolv {
 
+/// The units codes of every SPC result, whatever those of the input.
+constexpr SpcUnits result_units{.XTYPE = 1, .YTYPE = 0};
+
 /// All that a run works on. The driver owns the only one and uses it for run after run.
 struct Run {
   Parameters given;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "files/file_name.h"
 #include "files/replacement.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int write_unit = 15;
 constexpr int most_points = 32767;  // of any file that the library handles
+constexpr int format_version = 0x4D;
 
 /// A place in the file. Numbers are little-endian.
 struct Field {
@@ -30,7 +32,7 @@ struct Field {
 /// The layout of the header.
 namespace SPCHDR {
 constexpr Field FLAGS{0, 1};    // file type; not checked
-constexpr Field VERSION{1, 1};  // format version; not checked
+constexpr Field VERSION{1, 1};  // format version; not checked by READSC
 constexpr Field EXPON{2, 2};    // a point's value is its integer times 2^(EXPON - 32)
 constexpr Field XNPTS{4, 4};    // the point count, as a single
 constexpr Field FIRSTX{8, 4};
@@ -165,7 +167,7 @@ HeaderBytes make_header(int EXPON, const SPECTRUM& spectrum, const SpcValues& va
   const ClockTime now = read_clock();
   HeaderBytes header{};
   put_bits(header, SPCHDR::FLAGS, 0);
-  put_bits(header, SPCHDR::VERSION, 0x4D);
+  put_bits(header, SPCHDR::VERSION, format_version);
   put_bits(header, SPCHDR::EXPON, EXPON);
   put_single(header, SPCHDR::XNPTS, spectrum.NP);
   put_single(header, SPCHDR::FIRSTX, spectrum.FIRSTX);
@@ -229,6 +231,20 @@ void SCWRITE(std::string_view FNAME, const SPECTRUM& spectrum, const SpcValues& 
   write_bytes(output.file, {header.data(), header.size()});
   write_points(output.file, EXPON, spectrum);
   complete_replacement(output);
+}
+
+std::optional<SpcUnits> peek_at_units(const std::string& path) {
+  // Reading from a pipe or a device could wait for ever.
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(path, ignored)) return std::nullopt;
+
+  const File file = try_to_open(path, "rb");
+  HeaderBytes header{};
+  const bool is_whole =
+      file.stream && std::fread(header.data(), header.size(), 1, file.stream.get()) == 1;
+  if (!is_whole || get_bits(header, SPCHDR::VERSION) != format_version) return std::nullopt;
+  return SpcUnits{.XTYPE = static_cast<std::uint8_t>(get_bits(header, SPCHDR::XTYPE)),
+                  .YTYPE = static_cast<std::uint8_t>(get_bits(header, SPCHDR::YTYPE))};
 }
 
 void MINMAX(std::span<const Single> A, int I1, int I2, Single& AMAX, Single& AMIN) {

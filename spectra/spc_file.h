@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "spectra/spectrum.h"
@@ -31,6 +33,16 @@ void READSC(std::string_view FNAME, SPECTRUM& spectrum, SpcValues& values, Statu
 /// fatal, and so is a spectrum of nothing but zeros, which has no scale.
 void SCWRITE(std::string_view FNAME, const SPECTRUM& spectrum, const SpcValues& values,
              Status& ISTAT);
+
+struct SpcUnits {
+  std::uint8_t XTYPE, YTYPE;  // as in `SpcValues`
+
+  bool operator==(const SpcUnits&) const = default;
+};
+
+/// The units codes of the file at `path`, if it begins with a whole header of the version that
+/// `SCWRITE` writes. Nothing for any other file, or one that cannot be read: this never fails.
+std::optional<SpcUnits> peek_at_units(const std::string& path);
 
 /// The largest and the smallest of the points `I1` to `I2`, counted from 1. Point `I1` always
 /// counts.

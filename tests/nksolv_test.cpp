@@ -85,6 +85,19 @@ TEST_F(Nksolv, UsesItsWindowAndPolarisationTables) {
   EXPECT_LT(largest_error(load_spectrum("FILK.SPC"), true_k), 1e-5);
 }
 
+TEST_F(Nksolv, AcceptsTwoRisingPairsAndAWavenumberTwiceAtAJump) {
+  save_spectrum("FILM.SPC", flat(small_grid, absorbance({10}, {1.5, 0.01}, 1.5, 1005)));
+  save_spectrum("INDEX.SPC", flat(small_grid, 1.5));
+  for (const std::string records :
+       {"0 9 0 2 2 0 10 0\n'INDEX.SPC'\n0\n500 1.5 2000 1.5\n500 1 2000 2\n0 0\n",
+        "0 9 0 4 4 0 10 0\n'INDEX.SPC'\n0\n2000 2 1500 2 1500 1.5 500 1.5\n"
+        "2000 1 1500 1 1500 2 500 2\n0 0\n"}) {
+    std::filesystem::remove("FILK.SPC");
+    solve_one("FILM.SPC", records);
+    EXPECT_LT(largest_error(load_spectrum("FILK.SPC"), [](double nu) { return 10.05 / nu; }), 2e-6);
+  }
+}
+
 TEST_F(Nksolv, TakesOutABaselineThroughTheReferencePoints) {
   const auto drift = [](double nu) { return 0.01 + 1e-5 * std::abs(nu - 2300); };
   save_spectrum("FILM.SPC", sample(wide_grid, [&](double nu) { return measured(nu) + drift(nu); }));
@@ -260,6 +273,9 @@ TEST_F(NksolvRefusals, SayWhyAndLeaveTheNextRunWhole) {
   add("RESIN.SPC", small_grid);
   add("ZINC.SPC", small_grid);
   add("K.SPC", small_grid);
+  add("FILMA.SPC", small_grid);
+  add("FILMC.SPC", small_grid);
+  add("RESIA.SPC", small_grid);
   const std::string mode2 = "2 3 7 0 0 0 10 0\n1.4\n";
   const std::string mode0 = "0 3 7 0 0 0 10 0\n";
   const struct {
@@ -289,11 +305,21 @@ TEST_F(NksolvRefusals, SayWhyAndLeaveTheNextRunWhole) {
       {"A", "2 3 7 0 91 0 10 0\n1.4\n0\n182*1\n0 0\n", "polarisation table pairs is 91"},
       {"A", "2 3 7 0 -1 0 10 0\n1.4\n0\n0 0\n", "polarisation table pairs is -1"},
       {"A", "2 3 7 0 2 0 10 0\n1.4\n0\n1100 1 900 1\n1005 1005\n", "section of 1004 cm-1"},
+      {"A", "2 3 0 3 0 0 10 0\n1.4\n0\n900 1.4 1005 1.5 1100 1.5\n",
+       "window table must run from high to low wavenumber, but 1005 follows 900"},
+      {"A", "2 3 7 0 3 0 10 0\n1.4\n0\n1100 1 900 2 950.5 1\n0 0\n",
+       "polarisation table must run from high to low wavenumber, but 950.5 follows 900"},
+      {"A", "2 3 7 0 0 0 -10 0\n1.4\n0\n", "PATHL is -10"},
       {"A", "1 3 7 0 0 0 10 0\n-1004 1.4\n0\n", "REFPT is -1004"},
       {"BLANK", mode2 + "0\n", "k spectrum \"BLANK.SPC\" would overwrite"},
       {"RESIN", mode2 + "0\n", "n spectrum \"RESIN.SPC\" would overwrite"},
       {"ZINC", mode2 + "2\n1010 0 1000 0\n", "corrected spectrum \"ZINC.SPC\" would overwrite"},
       {"A", mode0 + "'./K.SPC'\n0\n", "would overwrite the input file \"./K.SPC\""},
+      {"A", mode2 + "0\n", "k spectrum would replace \"K.SPC\""},
+      {"RESIA", mode2 + "0\n", "n spectrum would replace \"RESIN.SPC\""},
+      {"FILMA", mode2 + "2\n1010 0 1000 0\n",
+       "corrected spectrum would replace \"FILMC.SPC\", which is no earlier result: "
+       "its units codes are 1 and 2. Move that file away"},
   };
   for (const auto& [stem, records, message, on_console] : cases) {
     SCOPED_TRACE(message);
@@ -319,6 +345,36 @@ TEST_F(Nksolv, AcceptsAFullSpectrumAndNamesThatOnlyLookLikeAClash) {
         run_of("ZINC.SPC", "2 /\n1.4\n0\n"));
   EXPECT_EQ(load_spectrum("RESIK.SPC").grid.count, 12000);
   EXPECT_EQ(load_spectrum("ZINN.SPC").grid.count, 12000);
+}
+
+TEST_F(Nksolv, ReplacesAnyFileButAnSpcSpectrumWithOtherUnitsCodes) {
+  save_spectrum("FILM.SPC", flat(small_grid, 0.2));
+  const std::string measurement = spc_bytes(flat({2000, 1000, 50}, 0.3));
+  const auto with_byte = [](std::string bytes, int offset, char value) {
+    bytes[offset] = value;
+    return bytes;
+  };
+  const std::string earlier_result = with_byte(measurement, 17, 0);
+  const struct {
+    std::string what, bytes;
+    bool is_replaced;
+  } cases[] = {
+      {"an earlier result", earlier_result, true},
+      {"plain text", plain_text(flat({2000, 1000, 50}, 0.3)), true},
+      {"empty", "", true},
+      {"less than a header", measurement.substr(0, 255), true},
+      {"another version", with_byte(measurement, 1, 0x4B), true},
+      {"just a header", measurement.substr(0, 256), false},
+      {"another unit of x", with_byte(earlier_result, 16, 2), false},
+  };
+  // These two do not stand in the way: mode 0 writes no n, and there is no baseline correction.
+  save_spectrum("FILN.SPC", flat(small_grid, 1.5));
+  write_file("FILC.SPC", measurement);
+  for (const auto& [what, bytes, is_replaced] : cases) {
+    write_file("FILK.SPC", bytes);
+    solve_one("FILM.SPC", "0 3 7 0 0 0 10 0\n'FILN.SPC'\n0\n");
+    EXPECT_EQ(read_file("FILK.SPC") != bytes, is_replaced) << what;
+  }
 }
 
 TEST_F(Nksolv, MakesOneRunAtLeastAndTakesABlankNameFromTheCommandLine) {
