@@ -69,6 +69,8 @@ TEST_F(Records, FillItemsAndLeaveTheNextLine) {
       {".5 5. +3", {0.5, 5, 3}},
       {"1.5E-3 -1.5D0 1e-99999", {1.5e-3, -1.5, 0}},
       {"1e-60 1e-40 3.4028235e38", {0, 1e-40, 3.4028235e38}},
+      // Two ties, and a number so near the first that rounding twice would take it for one.
+      {"16777217 16777219 16777217.0000000000001", {16777216, 16777220, 16777218}},
   };
   for (const auto& [text, expected] : cases) {
     TextInput input = file_of(text + "\nlast line");

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -16,19 +19,15 @@ std::string_view without_plus(std::string_view text) {
   return text;
 }
 
-/// Like `from_chars`, but characters left over make the text invalid.
-template <typename Number>
-std::errc convert_whole(std::string_view text, Number& number) {
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  return stop == end ? error : std::errc::invalid_argument;
-}
-
-/// For a number outside the single-precision range: whether it lies below that range.
-bool is_tiny(std::string_view text) {
-  Extended value = 0;
-  if (convert_whole(text, value) == std::errc{}) return std::abs(value) < 1;
-  return text.find("e-") != std::string_view::npos;
+/// A real number as `strtof` wants it: e for the exponent letter, and the decimal sign of the
+/// current locale for the point. Not every standard library has a `from_chars` for reals.
+std::string spelled_for_strtof(std::string_view text) {
+  std::string spelled(text);
+  const auto is_exponent_letter = [](char c) { return c == 'D' || c == 'd'; };
+  std::ranges::replace_if(spelled, is_exponent_letter, 'e');
+  const std::size_t point = spelled.find('.');
+  if (point != std::string::npos) spelled.replace(point, 1, std::localeconv()->decimal_point);
+  return spelled;
 }
 
 template <typename... Arguments>
@@ -40,27 +39,33 @@ std::string converted(Arguments... arguments) {
   return {buffer.data(), end};
 }
 
-/// `to_chars` rounds a tie to even. One step up in the last extended bit makes it round up.
-Extended nudged_up(Extended magnitude) { return std::nextafter(magnitude, 2 * magnitude); }
+/// `to_chars` rounds a tie to even. One step up makes it round up: a step in the last bit of a
+/// double, because some standard libraries convert no more of an extended number than that.
+Extended nudged_up(double magnitude) { return std::nextafter(magnitude, 2 * magnitude); }
 
 }  // namespace
 
 std::optional<int> parse_integer(std::string_view text) {
+  text = without_plus(text);
+  const char* const end = text.data() + text.size();
   int number = 0;
-  if (convert_whole(without_plus(text), number) != std::errc{}) return std::nullopt;
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (error != std::errc{} || stop != end) return std::nullopt;
   return number;
 }
 
 std::optional<Single> parse_real(std::string_view text) {
-  std::string plain(without_plus(text));
-  const auto is_exponent_letter = [](char c) { return c == 'E' || c == 'D' || c == 'd'; };
-  std::ranges::replace_if(plain, is_exponent_letter, 'e');
-
-  float number = 0;
-  const std::errc error = convert_whole(plain, number);
-  if (error == std::errc{} && std::isfinite(number)) return Single(number);
-  if (error == std::errc::result_out_of_range && is_tiny(plain)) return Single(0);
-  return std::nullopt;
+  // `strtof` would also take blanks in front, hexadecimal numbers, NaN and infinity.
+  if (text.empty() || text.find_first_not_of("0123456789+-.EeDd") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::string spelled = spelled_for_strtof(text);
+  char* stop = nullptr;
+  errno = 0;
+  const float number = std::strtof(spelled.c_str(), &stop);
+  if (*stop != '\0' || std::isinf(number)) return std::nullopt;
+  const bool is_too_small = number == 0 && errno == ERANGE;
+  return Single(is_too_small ? 0 : number);  // which drops its sign
 }
 
 std::string integer_text(int number, int digits) {
@@ -84,7 +89,7 @@ std::string fixed_text(Extended value, int decimals) {
 }
 
 std::string scientific_text(Single value, int decimals) {
-  // The nudge is 40 bits below the last one of a single, so it can decide nothing but a tie.
+  // The nudge is 29 bits below the last one of a single, so it can decide nothing but a tie.
   std::string text = converted(nudged_up(std::abs(value)), std::chars_format::scientific, decimals);
   const std::size_t letter = text.find('e');
   text[letter] = 'E';
