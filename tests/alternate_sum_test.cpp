@@ -75,6 +75,17 @@ TEST(AlternateSum, FallsBackWhereTheTermsCancelAndHardlyElsewhere) {
   EXPECT_GT(expect_same_bits(problem, sums), 1000);
 }
 
+TEST(AlternateSum, FallsBackWhereOnlyDistantTermsCancel) {
+  // All sources lie above 3800 cm-1 and all poles below 2000, so every term goes into a series.
+  Problem problem = problem_on({4000, 400, 3601}, [](double nu) { return std::sin(nu / 50); });
+  for (int j = 0; j < 200; j += 8) {
+    problem.squares[j + 4] = problem.squares[j];
+    problem.numerators[j] = 1e12;
+    problem.numerators[j + 4] = -1e12;
+  }
+  EXPECT_EQ(expect_same_bits(problem, {{2002, 3600}, {1, 199}}), 800);
+}
+
 TEST(AlternateSum, FailsAsThePlainSumDoesAndOnlyThen) {
   Problem problem = problem_on({299, 0, 300}, [](double) { return 1; });
   std::vector<Single> results(300);
