@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "arithmetic/precision.h"
+#include "cell_thickness/run.h"
 #include "files/file.h"
 
 namespace ir::celthk {
@@ -11,9 +11,6 @@ namespace ir::celthk {
 constexpr int window_size = 25;
 constexpr int window_centre = window_size / 2;
 using Window = std::span<const int, window_size>;
-
-/// The value of `ISMOOTH` that asks for a fit through fifteen points. Any other asks for nine.
-constexpr int fifteen_point_fit = 2;
 
 struct Minimum {
   Single XOFF;  // offset from the centre of the window in points, positive toward later ones

@@ -2,6 +2,7 @@
 
 #include "cell_thickness/report.h"
 #include "cell_thickness/search.h"
+#include "cell_thickness/tables.h"
 #include "process/console.h"
 #include "process/failure.h"
 #include "process/program.h"

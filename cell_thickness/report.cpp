@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "cell_thickness/cubic_fit.h"
 #include "text/layout.h"
 #include "text/text_output.h"
 

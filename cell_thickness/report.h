@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "cell_thickness/thickness.h"
+#include "cell_thickness/run.h"
 #include "files/file.h"
 #include "text/run_header.h"
 

@@ -1,5 +1,6 @@
 #include "cell_thickness/thickness.h"
 
+#include <array>
 #include <cmath>
 
 #include "arithmetic/elementary.h"
