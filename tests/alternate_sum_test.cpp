@@ -26,6 +26,16 @@ Problem problem_on(const synthetic::Grid& grid, const std::function<double(doubl
   return problem;
 }
 
+/// Puts huge terms that cancel in pairs among the first `points`. Between them a double loses what
+/// the small ones add.
+void add_cancelling_pairs(Problem& problem, int points, double size) {
+  for (int j = 0; j + 4 < points; j += 8) {
+    problem.squares[j + 4] = problem.squares[j];
+    problem.numerators[j] = size;
+    problem.numerators[j + 4] = -size;
+  }
+}
+
 /// Returns how many targets fell back to the plain sum.
 int expect_same_bits(const Problem& problem, Sums sums, Single offset = 0) {
   const Integrand integrand{problem.numerators, problem.squares, 0.6139, offset};
@@ -66,23 +76,14 @@ TEST(AlternateSum, FallsBackWhereTheTermsCancelAndHardlyElsewhere) {
   Problem problem = problem_on({4000, 400, N}, [](double nu) { return std::sin(nu / 50); });
   EXPECT_LT(expect_same_bits(problem, sums), 30);
 
-  // Huge terms that cancel in pairs, among which a double loses what the small ones add.
-  for (int j = 0; j + 4 < N; j += 8) {
-    problem.squares[j + 4] = problem.squares[j];
-    problem.numerators[j] = 1e9;
-    problem.numerators[j + 4] = -1e9;
-  }
+  add_cancelling_pairs(problem, N, 1e9);
   EXPECT_GT(expect_same_bits(problem, sums), 1000);
 }
 
 TEST(AlternateSum, FallsBackWhereOnlyDistantTermsCancel) {
   // All sources lie above 3800 cm-1 and all poles below 2000, so every term goes into a series.
   Problem problem = problem_on({4000, 400, 3601}, [](double nu) { return std::sin(nu / 50); });
-  for (int j = 0; j < 200; j += 8) {
-    problem.squares[j + 4] = problem.squares[j];
-    problem.numerators[j] = 1e12;
-    problem.numerators[j + 4] = -1e12;
-  }
+  add_cancelling_pairs(problem, 200, 1e12);
   EXPECT_EQ(expect_same_bits(problem, {{2002, 3600}, {1, 199}}), 800);
 }
 
